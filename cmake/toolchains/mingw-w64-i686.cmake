@@ -1,0 +1,6 @@
+# 32-bit Windows, the platform the DLL is made for, with Debian's MinGW-w64
+# cross compiler (g++-mingw-w64-i686).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+set(QORDA_MINGW_TRIPLET i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
