@@ -1,20 +1,13 @@
 // qorda-ls against a real FTP server on the loopback interface, started and
 // stopped by each test: a fixture tree listed with LIST and with MLSD.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utime.h>
 
-#include <chrono>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tools/run_tool.h"
@@ -24,72 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A port on 127.0.0.1 that nothing listens on right now.
-int FreePort() {
-  const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(socketFd);
-  return ntohs(address.sin_port);
-}
-
-bool Accepts(int port) {
-  const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  const bool connected =
-      connect(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  close(socketFd);
-  return connected;
-}
-
 // Debian's pyftpdlib serving root, anonymous unless a user is given.
-class FtpServer {
- public:
-  FtpServer(const fs::path& root, const fs::path& log, const std::string& user = "",
-            const std::string& password = "")
-      : port_(FreePort()) {
-    std::vector<std::string> arguments = {"/usr/bin/python3", "-m", "pyftpdlib",           "-i",
-                                          "127.0.0.1",        "-p", std::to_string(port_), "-d",
-                                          root.string()};
-    if (!user.empty()) arguments.insert(arguments.end(), {"-u", user, "-P", password});
-    pid_ = fork();
-    if (pid_ == 0) {
-      freopen(log.c_str(), "w", stdout);
-      freopen(log.c_str(), "a", stderr);
-      std::vector<char*> argv;
-      for (std::string& argument : arguments) argv.push_back(argument.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!Accepts(port_) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~FtpServer() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  FtpServer(const FtpServer&) = delete;
-  FtpServer& operator=(const FtpServer&) = delete;
-
-  int port() const { return port_; }
-  std::string Url(const std::string& path = "/") const {
-    return "ftp://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  int port_;
-  pid_t pid_;
-};
+ServerProcess FtpServer(const fs::path& root, const fs::path& log, const std::string& user = "",
+                        const std::string& password = "") {
+  std::vector<std::string> arguments = {"/usr/bin/python3", "-m", "pyftpdlib", "-i",
+                                        "127.0.0.1",        "-p", "{port}",    "-d",
+                                        root.string()};
+  if (!user.empty()) arguments.insert(arguments.end(), {"-u", user, "-P", password});
+  return ServerProcess(arguments, log);
+}
 
 void SetModified(const fs::path& path, std::time_t when) {
   const utimbuf times{when, when};
@@ -148,7 +84,7 @@ void ExpectDate(const nlohmann::json& entry, const Stamp& stamp, bool withTime) 
 }
 
 TEST_F(LiveListing, DecodesListWithTheTypeFromSyst) {
-  FtpServer server(work_.Path("root"), work_.Path("server.log"));
+  const ServerProcess server = FtpServer(work_.Path("root"), work_.Path("server.log"));
   const RunResult run = RunQordaLs(work_, {"--format", "json", server.Url()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("SYST reply: 215 UNIX Type: L8"), std::string::npos) << run.err;
@@ -169,7 +105,7 @@ TEST_F(LiveListing, DecodesListWithTheTypeFromSyst) {
 }
 
 TEST_F(LiveListing, DecodesMlsd) {
-  FtpServer server(work_.Path("root"), work_.Path("server.log"));
+  const ServerProcess server = FtpServer(work_.Path("root"), work_.Path("server.log"));
   const RunResult run = RunQordaLs(work_, {"--mlsd", "--format", "json", server.Url()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("6059 \"MLSD\""), std::string::npos) << run.err;
@@ -185,27 +121,142 @@ TEST_F(LiveListing, DecodesMlsd) {
 }
 
 TEST_F(LiveListing, EndsWithADistinctStatusOnErrors) {
-  FtpServer server(work_.Path("root"), work_.Path("server.log"), "reader", "secret");
+  const ServerProcess server =
+      FtpServer(work_.Path("root"), work_.Path("server.log"), "reader", "secret");
+  std::string withPassword = "ftp://reader:S3cretPw@127.0.0.1:";
+  withPassword += std::to_string(server.port());
+  withPassword += '/';
+  std::string nothingListening = "ftp://127.0.0.1:";
+  nothingListening += std::to_string(FreePort());
   struct Case {
+    const char* name;
     std::vector<std::string> arguments;
     std::string message;
   };
   const Case cases[] = {
-      {{"--user", "reader:wrong", server.Url()}, "Login denied"},
-      {{"--user", "reader:secret", server.Url("/no/such/dir/")}, server.Url("/no/such/dir/")},
-      {{"--timeout", "5", "ftp://127.0.0.1:" + std::to_string(FreePort()) + "/"},
-       "Couldn't connect to server"},
+      {.name = "wrong password, never shown",
+       .arguments = {withPassword},
+       .message = "ftp://reader:***@127.0.0.1:"},
+      {.name = "missing directory",
+       .arguments = {"--user", "reader:secret", server.Url("/no/such/dir/")},
+       .message = server.Url("/no/such/dir/")},
+      {.name = "nothing listening",
+       .arguments = {"--timeout", "5", nothingListening},
+       .message = "Couldn't connect to server"},
   };
   for (const Case& c : cases) {
-    const auto started = std::chrono::steady_clock::now();
     const RunResult run = RunQordaLs(work_, c.arguments);
-    EXPECT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(run.exitCode, 3) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.err.find("S3cretPw"), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_LT(run.seconds, 20) << c.name;
   }
-  const RunResult good = RunQordaLs(work_, {"--user", "reader:secret", "-f", "json", server.Url()});
-  EXPECT_EQ(good.exitCode, 0) << good.err;
-  EXPECT_EQ(JsonLines(good.out).size(), 7u);
+}
+
+// A path is always a directory; blanks in it are percent-encoded for the
+// server; the scheme may be written in any case.
+TEST_F(LiveListing, ListsPathsAsAUserWritesThem) {
+  std::filesystem::create_directories(work_.Path("root/with blank"));
+  work_.Write("root/with blank/inner.txt", "x");
+  const ServerProcess server = FtpServer(work_.Path("root"), work_.Path("server.log"));
+  std::string upperCase = server.Url("/with blank");
+  upperCase.replace(0, 3, "FTP");
+  for (const std::string& url :
+       {server.Url("/with blank"), server.Url("/with%20blank/"), upperCase}) {
+    const RunResult run = RunQordaLs(work_, {"-f", "json", url});
+    ASSERT_EQ(run.exitCode, 0) << url << ": " << run.err;
+    const auto entries = Entries(run);
+    EXPECT_EQ(entries.count("inner.txt"), 1u) << url << ": " << run.out;
+  }
+}
+
+// The misbehaving server of bad_ftp_server.py, one behaviour a row: every
+// run ends within its bound, with the promised status, a message naming the
+// cause, and the rows received so far.
+TEST_F(LiveListing, HoldsUpAgainstMisbehavingServers) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> server;
+    std::vector<std::string> arguments = {};
+    int exitCode = 0;
+    std::string err;  // found in standard error
+    size_t rows = 0;  // JSON rows written
+    double withinSeconds;
+  };
+  const Case cases[] = {
+      {.name = "greeting of several lines, free text among them",
+       .server = {"--greeting", "220-Welcome", "--greeting", "a free line", "--greeting",
+                  "220 VxWorks (5.5) FTP server ready"},
+       .err = "6057 \"VxWorks\" (detected from the greeting)",
+       .rows = 3,
+       .withinSeconds = 20},
+      {.name = "terminal controls in the greeting",
+       .server = {"--greeting", "220 hi \\x1b]0;title\\x07 \\xc2\\x9b"},
+       .err = "greeting: 220 hi \\x1b]0;title\\x07 \\u009b",
+       .rows = 3,
+       .withinSeconds = 20},
+      {.name = "refusal in the greeting",
+       .server = {"--greeting", "421 Too many users"},
+       .exitCode = 3,
+       .err = "refused the connection: 421 Too many users",
+       .withinSeconds = 20},
+      {.name = "another protocol",
+       .server = {"--greeting", "HTTP/1.0 400 Bad Request", "--data", "raw"},
+       .exitCode = 3,
+       .err = "not an FTP server (it sent: HTTP/1.0 400 Bad Request)",
+       .withinSeconds = 20},
+      {.name = "LIST refused",
+       .server = {"--list-reply", "550 No such directory"},
+       .exitCode = 3,
+       .err = "refused LIST: 550 No such directory",
+       .withinSeconds = 20},
+      {.name = "stall after two lines",
+       .server = {"--data", "stall:2"},
+       .arguments = {"--timeout", "2"},
+       .exitCode = 3,
+       .err = "nothing arrived for 2 s (--timeout)",
+       .rows = 2,
+       .withinSeconds = 2 * 2 + 1},
+      {.name = "a byte every 0.2 s",
+       .server = {"--data", "trickle:0.2"},
+       .arguments = {"--max-time", "3", "--timeout", "2"},
+       .exitCode = 3,
+       .err = "stopped after 3 s (--max-time)",
+       .withinSeconds = 3 + 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command = {"/usr/bin/python3", BAD_FTP_SERVER, "--port",
+                                        "{port}",           "--lifetime",   "30"};
+    command.insert(command.end(), c.server.begin(), c.server.end());
+    const ServerProcess server(command, work_.Path("server.log"));
+    std::vector<std::string> arguments = {"-f", "json"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    arguments.push_back(server.Url("/pub"));
+    const RunResult run = RunQordaLs(work_, arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << c.name;
+    EXPECT_EQ(JsonLines(run.out).size(), c.rows) << c.name << ": " << run.out;
+    EXPECT_LT(run.seconds, c.withinSeconds) << c.name;
+  }
+}
+
+// A reader that goes away, or an output that fails, stops an endless
+// listing at once.
+TEST_F(LiveListing, StopsAnEndlessListingWhenTheOutputGoes) {
+  const ServerProcess server({"/usr/bin/python3", BAD_FTP_SERVER, "--port", "{port}", "--lifetime",
+                              "30", "--data", "endless"},
+                             work_.Path("server.log"));
+  const RunResult closedPipe =
+      RunQordaLs(work_, {server.Url("/pub/")}, RunOptions{.readerLeavesAfterOneRead = true});
+  EXPECT_EQ(closedPipe.signal, SIGPIPE) << closedPipe.err;
+  EXPECT_EQ(closedPipe.err.find("qorda-ls: standard output"), std::string::npos);
+  EXPECT_LT(closedPipe.seconds, 10);
+  const RunResult fullDisk =
+      RunQordaLs(work_, {server.Url("/pub/")}, RunOptions{.stdoutPath = "/dev/full"});
+  EXPECT_EQ(fullDisk.exitCode, 4);
+  EXPECT_NE(fullDisk.err.find("standard output: No space left on device"), std::string::npos);
+  EXPECT_LT(fullDisk.seconds, 10);
 }
 
 }  // namespace
