@@ -123,9 +123,7 @@ TEST_F(LiveListing, DecodesMlsd) {
 TEST_F(LiveListing, EndsWithADistinctStatusOnErrors) {
   const ServerProcess server =
       FtpServer(work_.Path("root"), work_.Path("server.log"), "reader", "secret");
-  std::string withPassword = "ftp://reader:S3cretPw@127.0.0.1:";
-  withPassword += std::to_string(server.port());
-  withPassword += '/';
+  const std::string withPassword = server.Url("/", "reader:S3cretPw@");
   std::string nothingListening = "ftp://127.0.0.1:";
   nothingListening += std::to_string(FreePort());
   struct Case {
@@ -252,12 +250,12 @@ TEST_F(LiveListing, StopsAnEndlessListingWhenTheOutputGoes) {
       {"/usr/bin/python3", BAD_FTP_SERVER, "--port", "{port}", "--data", "endless"},
       work_.Path("server.log"));
   const RunResult closedPipe =
-      RunQordaLs(work_, {server.Url("/pub/")}, RunOptions{.readerLeavesAfterOneRead = true});
-  EXPECT_EQ(closedPipe.signal, SIGPIPE) << closedPipe.err;
+      RunQordaLs(work_, {server.Url("/pub/")}, RunOptions{.output = RunOptions::kUnreadPipe});
+  EXPECT_EQ(closedPipe.exitCode, 128 + SIGPIPE) << closedPipe.err;
   EXPECT_EQ(closedPipe.err.find("qorda-ls: standard output"), std::string::npos);
   EXPECT_LT(closedPipe.seconds, 10);
   const RunResult fullDisk =
-      RunQordaLs(work_, {server.Url("/pub/")}, RunOptions{.stdoutPath = "/dev/full"});
+      RunQordaLs(work_, {server.Url("/pub/")}, RunOptions{.output = RunOptions::kFullDisk});
   EXPECT_EQ(fullDisk.exitCode, 4);
   EXPECT_NE(fullDisk.err.find("standard output: No space left on device"), std::string::npos);
   EXPECT_LT(fullDisk.seconds, 10);
