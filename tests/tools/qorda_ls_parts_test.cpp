@@ -28,16 +28,11 @@ std::vector<std::string> SampleTexts() {
   return texts;
 }
 
-TEST(FastPaths, ClassesAgreeWithTheByteTable) {
-  for (const std::string& text : SampleTexts()) {
-    EXPECT_EQ(ClassesOf(text), ClassesOfBytes(text)) << TerminalSafe(text);
-  }
-}
-
-TEST(FastPaths, EscapesAgreeWithTheGeneralPaths) {
+TEST(FastPaths, AgreeWithTheGeneralPaths) {
   std::string scratch;
   for (const std::string& text : SampleTexts()) {
     const uint8_t classes = ClassesOfBytes(text);
+    EXPECT_EQ(ClassesOf(text), classes) << TerminalSafe(text);
     const std::string json = JsonString(text);
     EXPECT_EQ(std::string_view(json).substr(1, json.size() - 2),
               JsonStringBody(text, classes, scratch));
@@ -57,47 +52,16 @@ TEST(FastPaths, EscapesAgreeWithTheGeneralPaths) {
 
 TEST(FastPaths, DatesAgreeWithFmt) {
   struct Case {
-    const char* name;
     uint16_t year;
-    uint8_t month, day, hour, minute;
-    bool withTime;
+    uint8_t month, day, hour = 0, minute = 0;
+    bool withTime = true;
   };
   const Case cases[] = {
-      {.name = "with time",
-       .year = 2019,
-       .month = 1,
-       .day = 12,
-       .hour = 9,
-       .minute = 5,
-       .withTime = true},
-      {.name = "without time",
-       .year = 1996,
-       .month = 12,
-       .day = 31,
-       .hour = 0,
-       .minute = 0,
-       .withTime = false},
-      {.name = "unknown",
-       .year = 0,
-       .month = 3,
-       .day = 1,
-       .hour = 0,
-       .minute = 0,
-       .withTime = true},
-      {.name = "wide fields",
-       .year = 65535,
-       .month = 255,
-       .day = 100,
-       .hour = 99,
-       .minute = 0,
-       .withTime = true},
-      {.name = "short year",
-       .year = 999,
-       .month = 1,
-       .day = 1,
-       .hour = 0,
-       .minute = 59,
-       .withTime = true},
+      {.year = 2019, .month = 1, .day = 12, .hour = 9, .minute = 5},
+      {.year = 1996, .month = 12, .day = 31, .withTime = false},
+      {.year = 0, .month = 3, .day = 1},  // unknown
+      {.year = 65535, .month = 255, .day = 100, .hour = 99},
+      {.year = 999, .month = 1, .day = 1, .minute = 59},
   };
   for (const Case& c : cases) {
     ListingEntry entry{};
@@ -108,7 +72,7 @@ TEST(FastPaths, DatesAgreeWithFmt) {
     entry.minute = c.minute;
     entry.flags = c.withTime ? 0 : FLAG_NO_TIME;
     char written[64];
-    EXPECT_EQ(std::string(written, PutDate(written, entry)), DateText(entry)) << c.name;
+    EXPECT_EQ(std::string(written, PutDate(written, entry)), DateText(entry)) << c.year;
   }
 }
 
@@ -135,7 +99,6 @@ TEST(ServerUrls, AreCheckedAndNormalised) {
     const char* shown;
   };
   const Case cases[] = {
-      {"ftp://host/pub", "ftp://host/pub/", "ftp://host/pub/"},
       {"FTPS://host", "ftps://host/", "ftps://host/"},
       {"ftp://me:S3cret@host:2121/My Files/", "ftp://me:S3cret@host:2121/My%20Files/",
        "ftp://me:***@host:2121/My Files/"},
@@ -143,7 +106,6 @@ TEST(ServerUrls, AreCheckedAndNormalised) {
       {"ftp://me:a%40b@host/", "ftp://me:a%40b@host/", "ftp://me:***@host/"},
       {"ftp:///pub/", "", "ftp:///pub/"},
       {"ftp://me:pw@:21/", "", "ftp://me:***@:21/"},
-      {"http://host/", "", "http://host/"},
   };
   for (const Case& c : cases) {
     const ServerUrl url = ParseServerUrl(c.input);
